@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 
 using namespace vantrel;
@@ -22,24 +23,25 @@ using Kind = HttpFailure::Kind;
 
 namespace {
 
-std::optional<HttpResult> ask(const HttpRequest& request) {
+// Why there is no answer, else the answer.
+using Outcome = std::pair<std::optional<Kind>, HttpResponse>;
+
+Outcome ask(const HttpRequest& request) {
     QtHttpClient client("vantrel/test");
     std::optional<HttpResult> told;
     const auto exchange = client.send(request, [&](const HttpResult& result) { told = result; });
     EXPECT_FALSE(told) << "told before the call returned";
     EXPECT_TRUE(waitFor([&] { return told.has_value(); }));
-    return told;
+    const HttpResult result = told.value_or(HttpResponse{});
+    return {result ? std::nullopt : std::optional(result.error().kind), result.value_or(HttpResponse{})};
 }
 
-Matcher<std::optional<HttpResult>> fails(Kind kind) {
-    return Optional(ResultOf(
-        [](const HttpResult& result) { return result ? std::nullopt : std::optional(result.error().kind); },
-        Optional(kind)));
+Outcome fails(Kind kind) {
+    return {kind, {}};
 }
 
-Matcher<std::optional<HttpResult>> answers(int status, const std::string& body) {
-    return Optional(ResultOf([](const HttpResult& result) { return result.value_or(HttpResponse{}); },
-                             HttpResponse{status, body}));
+Outcome answers(int status, const std::string& body) {
+    return {std::nullopt, {status, body}};
 }
 
 // Vouched for by nobody but itself.
@@ -69,13 +71,13 @@ TEST(QtHttpClient, SendsWhatItIsGivenAndTellsStatusAndBody) {
         return LoopbackServer::answer(request.method == "POST" ? 201 : 200, "<" + request.body + ">",
                                       "Set-Cookie: a=b\r\n");
     });
-    EXPECT_THAT(ask({.url = server.url() + "/changelog?a=%20b"}), answers(200, "<>"));
+    EXPECT_EQ(ask({.url = server.url() + "/changelog?a=%20b"}), answers(200, "<>"));
     const std::string binary("{\"key\":\"\0\xff\"}", 11);
-    EXPECT_THAT(ask({.method = HttpMethod::post,
-                     .url = server.url() + "/crash",
-                     .headers = {{"Content-Type", "application/json"}},
-                     .body = binary}),
-                answers(201, "<" + binary + ">"));
+    EXPECT_EQ(ask({.method = HttpMethod::post,
+                   .url = server.url() + "/crash",
+                   .headers = {{"Content-Type", "application/json"}},
+                   .body = binary}),
+              answers(201, "<" + binary + ">"));
     auto asked = server.requests();
     ASSERT_EQ(asked.size(), 2U);
     EXPECT_EQ(asked[0].path, "/changelog?a=%20b");
@@ -88,7 +90,7 @@ TEST(QtHttpClient, EveryStatusIsAnAnswerWithItsBody) {
     for (const int status : {204, 304, 400, 401, 404, 418, 429, 500, 503, 599}) {
         const std::string body = status == 204 || status == 304 ? "" : "because";
         LoopbackServer server([&](const auto&) { return LoopbackServer::answer(status, body); });
-        EXPECT_THAT(ask({.method = HttpMethod::post, .url = server.url()}), answers(status, body));
+        EXPECT_EQ(ask({.method = HttpMethod::post, .url = server.url()}), answers(status, body));
     }
 }
 
@@ -96,7 +98,7 @@ TEST(QtHttpClient, WhatIsNoHttpOrBreaksOffIsNoAnswer) {
     for (const char* const bytes :
          {"", "garbage\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort"}) {
         LoopbackServer server([&](const auto&) { return LoopbackServer::Answer{bytes}; });
-        EXPECT_THAT(ask({.url = server.url()}), fails(Kind::broken)) << bytes;
+        EXPECT_EQ(ask({.url = server.url()}), fails(Kind::broken)) << bytes;
     }
 }
 
@@ -106,7 +108,7 @@ TEST(QtHttpClient, ASlowServerIsWaitedForUntilTheDeadlineHoweverItDelays) {
          {LoopbackServer::Answer{"", Then::hold}, LoopbackServer::Answer{head, Then::hold},
           LoopbackServer::Answer{head, Then::repeat, "."}}) {
         LoopbackServer server([&](const auto&) { return answer; });
-        EXPECT_THAT(ask({.url = server.url(), .timeoutSeconds = 0.2}), fails(Kind::timedOut));
+        EXPECT_EQ(ask({.url = server.url(), .timeoutSeconds = 0.2}), fails(Kind::timedOut));
     }
 }
 
@@ -115,35 +117,27 @@ TEST(QtHttpClient, ABodyThatIsTooLongIsRefusedAlsoOneWithoutEnd) {
     for (const auto& answer : {LoopbackServer::answer(200, std::string(1001, '.')),
                                LoopbackServer::Answer{"HTTP/1.1 200 OK\r\n\r\n", Then::repeat, piece}}) {
         LoopbackServer server([&](const auto&) { return answer; });
-        EXPECT_THAT(ask({.url = server.url(), .largestBody = 1000}), fails(Kind::tooLarge));
+        EXPECT_EQ(ask({.url = server.url(), .largestBody = 1000}), fails(Kind::tooLarge));
     }
     LoopbackServer server([](const auto&) { return LoopbackServer::answer(200, std::string(1000, '.')); });
-    EXPECT_THAT(ask({.url = server.url(), .largestBody = 1000}), answers(200, std::string(1000, '.')));
+    EXPECT_EQ(ask({.url = server.url(), .largestBody = 1000}), answers(200, std::string(1000, '.')));
 }
 
 TEST(QtHttpClient, IsLedOnByTheSameServerOnlyAndNeverWithABody) {
     LoopbackServer other([](const auto&) { return LoopbackServer::answer(200, "stolen"); });
+    const std::map<std::string, std::string> ways{
+        {"/here", "/there"}, {"/circle", "/circle"}, {"/away", other.url() + "/there"}};
     LoopbackServer server([&](const LoopbackServer::Request& request) {
-        if (request.path == "/here") {
-            return LoopbackServer::answer(302, "", "Location: /there\r\n");
-        }
-        if (request.path == "/circle") {
-            return LoopbackServer::answer(302, "", "Location: /circle\r\n");
-        }
-        if (request.path == "/away") {
-            return LoopbackServer::answer(302, "", "Location: " + other.url() + "/there\r\n");
-        }
-        return LoopbackServer::answer(200, "there");
+        const auto way = ways.find(request.path);
+        return way == ways.end() ? LoopbackServer::answer(200, "there")
+                                 : LoopbackServer::answer(302, "", "Location: " + way->second + "\r\n");
     });
-    EXPECT_THAT(ask({.url = server.url() + "/here"}), answers(200, "there"));
-    EXPECT_THAT(ask({.url = server.url() + "/circle"}), fails(Kind::redirected));
-    EXPECT_THAT(ask({.url = server.url() + "/away"}), fails(Kind::redirected));
+    EXPECT_EQ(ask({.url = server.url() + "/here"}), answers(200, "there"));
+    EXPECT_EQ(ask({.url = server.url() + "/circle"}), fails(Kind::redirected));
+    EXPECT_EQ(ask({.url = server.url() + "/away"}), fails(Kind::redirected));
     for (const char* const path : {"/here", "/away"}) {
-        EXPECT_THAT(ask({.method = HttpMethod::post,
-                         .url = server.url() + path,
-                         .headers = {{"Content-Type", "text/plain"}},
-                         .body = "secret"}),
-                    answers(302, ""));
+        EXPECT_EQ(ask({.method = HttpMethod::post, .url = server.url() + path, .body = "secret"}),
+                  answers(302, ""));
     }
     EXPECT_THAT(other.requests(), IsEmpty());
 }
@@ -152,7 +146,7 @@ TEST(QtHttpClient, AsksNobodyWithoutProtection) {
     for (const char* const url :
          {"http://192.0.2.1/", "http://api.vantrel.example/", "ftp://127.0.0.1/", "file:///etc/hostname",
           "https://user:word@127.0.0.1/", "https:///path", "", "nonsense"}) {
-        EXPECT_THAT(ask({.url = url}), fails(Kind::refused)) << url;
+        EXPECT_EQ(ask({.url = url}), fails(Kind::refused)) << url;
     }
 }
 
@@ -163,8 +157,8 @@ TEST(QtHttpClient, AServerThatNobodyVouchesForIsNotTrusted) {
     tls.setLocalCertificate(QSslCertificate(QByteArray(strangersCertificate)));
     server.setSslConfiguration(tls);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    EXPECT_THAT(ask({.url = "https://127.0.0.1:" + std::to_string(server.serverPort())}),
-                fails(Kind::untrusted));
+    EXPECT_EQ(ask({.url = "https://127.0.0.1:" + std::to_string(server.serverPort())}),
+              fails(Kind::untrusted));
 }
 
 TEST(QtHttpClient, NobodyListeningIsUnreachable) {
@@ -173,7 +167,7 @@ TEST(QtHttpClient, NobodyListeningIsUnreachable) {
         const LoopbackServer gone([](const auto&) { return LoopbackServer::answer(200); });
         url = gone.url();
     }
-    EXPECT_THAT(ask({.url = url}), fails(Kind::unreachable));
+    EXPECT_EQ(ask({.url = url}), fails(Kind::unreachable));
 }
 
 TEST(QtHttpClient, WhatIsDestroyedIsNotToldAndMayBeDestroyedWhileItTells) {
