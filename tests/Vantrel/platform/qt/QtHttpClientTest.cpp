@@ -23,7 +23,7 @@ using Kind = HttpFailure::Kind;
 
 namespace {
 
-// Why there is no answer, else the answer.
+// The failure, else the reply.
 using Outcome = std::pair<std::optional<Kind>, HttpResponse>;
 
 Outcome ask(const HttpRequest& request) {
@@ -44,7 +44,7 @@ Outcome answers(int status, const std::string& body) {
     return {std::nullopt, {status, body}};
 }
 
-// Vouched for by nobody but itself.
+// Self-signed.
 constexpr const char* strangersKey = R"(-----BEGIN PRIVATE KEY-----
 MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgWhZcr833GcQtou1R
 aD6lVpfv6bktVhfULHQMcf6Bh66hRANCAATO7ncTvqSrxwXv9a8365jwqu7zQDnI
@@ -66,7 +66,7 @@ w383UsLJNr9zs2Ja33HvzAtPRYe5wjqCCeLFFREbwZo=
 
 } // namespace
 
-TEST(QtHttpClient, SendsWhatItIsGivenAndTellsStatusAndBody) {
+TEST(QtHttpClient, SendsTheRequestAndReturnsStatusAndBody) {
     LoopbackServer server([](const LoopbackServer::Request& request) {
         return LoopbackServer::answer(request.method == "POST" ? 201 : 200, "<" + request.body + ">",
                                       "Set-Cookie: a=b\r\n");
@@ -87,7 +87,7 @@ TEST(QtHttpClient, SendsWhatItIsGivenAndTellsStatusAndBody) {
     EXPECT_FALSE(asked[1].headers.contains("cookie")) << "a cookie was kept";
 }
 
-TEST(QtHttpClient, EveryStatusIsAnAnswerWithItsBody) {
+TEST(QtHttpClient, ReturnsTheBodyOfEveryStatus) {
     for (const int status : {204, 304, 400, 401, 404, 418, 429, 500, 503, 599}) {
         const std::string body = status == 204 || status == 304 ? "" : "because";
         LoopbackServer server([&](const auto&) { return LoopbackServer::answer(status, body); });
@@ -95,7 +95,7 @@ TEST(QtHttpClient, EveryStatusIsAnAnswerWithItsBody) {
     }
 }
 
-TEST(QtHttpClient, WhatIsNoHttpOrBreaksOffIsNoAnswer) {
+TEST(QtHttpClient, ReportsBrokenReplies) {
     for (const char* const bytes :
          {"", "garbage\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort"}) {
         LoopbackServer server([&](const auto&) { return LoopbackServer::Answer{bytes}; });
@@ -103,7 +103,7 @@ TEST(QtHttpClient, WhatIsNoHttpOrBreaksOffIsNoAnswer) {
     }
 }
 
-TEST(QtHttpClient, ASlowServerIsWaitedForUntilTheDeadlineHoweverItDelays) {
+TEST(QtHttpClient, TimesOutHoweverTheServerDelays) {
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
     for (const auto& answer :
          {LoopbackServer::Answer{"", Then::hold}, LoopbackServer::Answer{head, Then::hold},
@@ -113,7 +113,7 @@ TEST(QtHttpClient, ASlowServerIsWaitedForUntilTheDeadlineHoweverItDelays) {
     }
 }
 
-TEST(QtHttpClient, ABodyThatIsTooLongIsRefusedAlsoOneWithoutEnd) {
+TEST(QtHttpClient, RefusesABodyBeyondTheLimit) {
     const std::string piece(50'000, '.');
     for (const auto& answer : {LoopbackServer::answer(200, std::string(1001, '.')),
                                LoopbackServer::Answer{"HTTP/1.1 200 OK\r\n\r\n", Then::repeat, piece}}) {
@@ -124,7 +124,7 @@ TEST(QtHttpClient, ABodyThatIsTooLongIsRefusedAlsoOneWithoutEnd) {
     EXPECT_EQ(ask({.url = server.url(), .largestBody = 1000}), answers(200, std::string(1000, '.')));
 }
 
-TEST(QtHttpClient, IsLedOnByTheSameServerOnlyAndNeverWithABody) {
+TEST(QtHttpClient, FollowsRedirectsOnTheSameServerOnlyAndNeverForPost) {
     LoopbackServer other([](const auto&) { return LoopbackServer::answer(200, "stolen"); });
     const std::map<std::string, std::string> ways{
         {"/here", "/there"}, {"/circle", "/circle"}, {"/away", other.url() + "/there"}};
@@ -143,7 +143,7 @@ TEST(QtHttpClient, IsLedOnByTheSameServerOnlyAndNeverWithABody) {
     EXPECT_THAT(other.requests(), IsEmpty());
 }
 
-TEST(QtHttpClient, AsksNobodyWithoutProtection) {
+TEST(QtHttpClient, RefusesUnprotectedAddresses) {
     for (const char* const url :
          {"http://192.0.2.1/", "http://api.vantrel.example/", "ftp://127.0.0.1/", "file:///etc/hostname",
           "https://user:word@127.0.0.1/", "https:///path", "", "nonsense"}) {
@@ -151,7 +151,7 @@ TEST(QtHttpClient, AsksNobodyWithoutProtection) {
     }
 }
 
-TEST(QtHttpClient, AServerThatNobodyVouchesForIsNotTrusted) {
+TEST(QtHttpClient, RefusesASelfSignedCertificate) {
     QSslServer server;
     auto tls = QSslConfiguration::defaultConfiguration();
     tls.setPrivateKey(QSslKey(QByteArray(strangersKey), QSsl::Ec));
@@ -162,7 +162,7 @@ TEST(QtHttpClient, AServerThatNobodyVouchesForIsNotTrusted) {
               fails(Kind::untrusted));
 }
 
-TEST(QtHttpClient, NobodyListeningIsUnreachable) {
+TEST(QtHttpClient, ReportsAnUnreachableServer) {
     std::string url;
     {
         const LoopbackServer gone([](const auto&) { return LoopbackServer::answer(200); });
@@ -171,7 +171,7 @@ TEST(QtHttpClient, NobodyListeningIsUnreachable) {
     EXPECT_EQ(ask({.url = url}), fails(Kind::unreachable));
 }
 
-TEST(QtHttpClient, WhatIsDestroyedIsNotToldAndMayBeDestroyedWhileItTells) {
+TEST(QtHttpClient, ADestroyedExchangeReportsNothing) {
     LoopbackServer server([](const auto&) { return LoopbackServer::answer(200); });
     QtHttpClient client("vantrel/test");
     bool wasTold = false;
